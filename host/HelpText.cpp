@@ -6,7 +6,22 @@ QString HelpText()
 {
     return QStringLiteral(R"(schedhost: shows equipment schedules.
 
-  schedhost [FILE.xml] [options]         opens a window on a schedule, or on your copy of a sample
+  schedhost [PROJECT] [options]          opens a window on a project, or on your copy of the sample project
+  schedhost new PROJECT [--empty|--sample]
+                                         makes a project with categories, data items and templates
+  schedhost import PROJECT FILE.csv...   imports tables of tags and their values, each as a whole or not at all
+  schedhost list PROJECT [--category NAME] [--json]
+                                         prints the categories, or the tags of one
+  schedhost schedule PROJECT --category NAME [options]
+                                         writes a schedule as a picture, PDF, workbook, web page or text
+  schedhost get PROJECT TAG [ITEM] [--json]
+                                         prints the values of a tag, or one
+  schedhost set PROJECT TAG ITEM VALUE   stores a value
+
+A PROJECT is a file (NAME.schedules) or postgresql://USER[:PASSWORD]@HOST[:PORT]/DATABASE. An ITEM is named by its
+location, such as PUMPS/Design/Flow, or by its name alone when that is enough. For tables and templates in files:
+
+  schedhost FILE.xml [options]           opens a window on a schedule
   schedhost options [FOLDER --list FILE --categories FILE] [options]
                                          opens the options editor on templates, or on your copy of the samples
   schedhost dump FILE.xml [options]      prints the grid as JSON
@@ -25,6 +40,15 @@ Options; template, catalogue and find take the language only, options the last t
                              colours (desktop); dump shows none
   -h, --help                 this text
   -v, --version              the version
+
+For schedule, beside --transpose and the outputs below (--png FILE to --html FILE, --title, --paper, --plain-print):
+  --category NAME            whose schedule
+  --tags TAG[,TAG...]        of these tags in this order (all)
+  --template NAME            with this template, by its name or its file (that which the category's schedule uses)
+
+For new:
+  --empty                    without categories, data items and templates
+  --sample                   with the tags of the sample
 
 For render, what is written; without any of these a picture named after the file, in the current folder:
   --png FILE                 a picture of the view
@@ -58,7 +82,8 @@ For dump and render, done after loading in this order; columns and rows are numb
 
 The window saves into the file that it shows; dump and render never change it.
 
-Exit codes: 0 done, 1 a file could not be loaded or written, or the view did not allow it, 2 wrong usage. When render
+Exit codes: 0 done, 1 a file could not be loaded or written, or the view did not allow it, 2 wrong usage, 3 somebody
+else has stored another value at the same moment (set). When render
 fails with one file or output, it goes on with the others. catalogue lists templates whose files cannot be
 read, too; what is reported of them goes to standard error.
 )");
